@@ -1,0 +1,20 @@
+# Refuses an ONDAVEL_HOME_URL that cannot be the home page, and derives ONDAVEL_APPLICATION_ID from one that can.
+block(SCOPE_FOR VARIABLES PROPAGATE ONDAVEL_APPLICATION_ID)
+  set(url "${ONDAVEL_HOME_URL}")
+  set(host "[A-Za-z0-9_][A-Za-z0-9_.-]*|\\[[0-9A-Fa-f.]*:[0-9A-Fa-f:.]+\\]")
+  string(REGEX REPLACE "%[0-9A-Fa-f][0-9A-Fa-f]" "" without_escapes "${url}")
+
+  if(without_escapes MATCHES "[^][A-Za-z0-9._~:/?#@!$&'()*+,;=-]")
+    message(FATAL_ERROR "ONDAVEL_HOME_URL has a character that a URL cannot hold; percent-encode it:\n  ${url}")
+  endif()
+  if(NOT url MATCHES "^https://(${host})(:([0-9]+))?([/?#].*)?$")
+    message(FATAL_ERROR "ONDAVEL_HOME_URL is not an absolute https URL with a host, as https://example.com/ is:\n  ${url}")
+  endif()
+  if(CMAKE_MATCH_3 EQUAL 0 OR CMAKE_MATCH_3 GREATER 65535)
+    message(FATAL_ERROR "ONDAVEL_HOME_URL has a port outside 1 to 65535:\n  ${url}")
+  endif()
+
+  string(SHA256 digest "${url}")
+  string(SUBSTRING "${digest}" 0 16 digest)
+  set(ONDAVEL_APPLICATION_ID "app.ondavel.Site${digest}")
+endblock()
