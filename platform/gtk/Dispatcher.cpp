@@ -17,6 +17,13 @@ void Dispatcher::Post(std::function<void()> task) {
   });
 }
 
+void Dispatcher::Fail(std::exception_ptr error) {
+  if (!_error) {
+    _error = std::move(error);
+  }
+  _quitLoop();
+}
+
 void Dispatcher::RaiseKeptError() const {
   if (_error) {
     std::rethrow_exception(_error);
@@ -33,13 +40,6 @@ Source Dispatcher::Attach(Source source, std::function<void()> handler) {
   g_source_set_priority(source.get(), G_PRIORITY_DEFAULT);
   g_source_attach(source.get(), nullptr);
   return source;
-}
-
-void Dispatcher::Fail(std::exception_ptr error) {
-  if (!_error) {
-    _error = std::move(error);
-  }
-  _quitLoop();
 }
 
 }  // namespace Windows::Desktop

@@ -30,6 +30,8 @@ class Dispatcher {
   [[nodiscard]] Source WatchUnixSignal(int signalNumber, std::function<void()> handler);
   void Post(std::function<void()> task);
 
+  // Keeps the error of a handler that catches its own, to give GLib something other than a zero result.
+  void Fail(std::exception_ptr error);
   // Raises the first error that a handler has raised, if there was one.
   void RaiseKeptError() const;
 
@@ -54,7 +56,6 @@ class Dispatcher {
   }
 
   Source Attach(Source source, std::function<void()> handler);
-  void Fail(std::exception_ptr error);
 
   std::function<void()> _quitLoop;
   std::list<Source> _postedTasks;

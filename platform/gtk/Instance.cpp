@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,8 +53,9 @@ void Instance::Run() {
   std::string program = g_application_get_application_id(_application.get());
   std::string launch = EncodeOwnLaunch();
   std::array<char*, 3> words{program.data(), launch.data(), nullptr};
-  if (g_application_run(_application.get(), 2, words.data()) != EXIT_SUCCESS) {
-    throw Error(u"The running instance did not take the launch");
+  const bool handsOver = !IsPrimary();
+  if (g_application_run(_application.get(), 2, words.data()) != EXIT_SUCCESS && handsOver) {
+    throw Error(u"The launch failed in the running instance");
   }
 }
 
@@ -62,11 +64,17 @@ void Instance::Quit() {
 }
 
 Connection Instance::OnLaunch(Dispatcher& dispatcher, LaunchHandler handler) {
-  return dispatcher.Connect(_application.get(), "command-line",
-                            [handler = std::move(handler)](GApplication*, GApplicationCommandLine* commandLine) {
-                              handler(DecodeLaunch(commandLine));
-                              return EXIT_SUCCESS;
-                            });
+  // The result is the exit status of the process that sent the launch.
+  const auto onCommandLine = [&dispatcher, handler = std::move(handler)](GApplication*, GApplicationCommandLine* line) {
+    try {
+      handler(DecodeLaunch(line));
+      return EXIT_SUCCESS;
+    } catch (...) {
+      dispatcher.Fail(std::current_exception());
+      return EXIT_FAILURE;
+    }
+  };
+  return dispatcher.Connect(_application.get(), "command-line", onCommandLine);
 }
 
 void Instance::AddWindow(GtkWindow* window) {

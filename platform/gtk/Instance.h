@@ -20,8 +20,8 @@ class Instance {
 
   bool IsPrimary() const;
 
-  // Sends the primary instance the launch that this process's environment describes. In the primary instance itself,
-  // it then runs the loop until Quit.
+  // Sends the primary instance the launch that this process's environment describes. The primary instance then runs
+  // the loop until Quit; any other returns, or raises an Error if the launch failed.
   void Run();
   void Quit();
 

@@ -40,6 +40,8 @@ void InitializeGtk(const Manifest& manifest) {
 
 int RunOnDesktop(const Manifest& manifest, const std::function<void()>& entry) {
   try {
+    // The engine's own switch, which would otherwise be the program's too.
+    unsetenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS");
     const Drawing drawing = ChooseDrawing(gtk_get_minor_version());
     const Reference<GDBusConnection> bus = ConnectToSessionBus();
     InitializeGtk(manifest);
