@@ -11,7 +11,7 @@ namespace Windows::inline Foundation {
 template <typename Args>
 using EventHandler = Delegate<void(Object& sender, Args& e)>;
 
-// For use on one thread. A subscription lasts as long as the event, and does not keep its handler's target alive.
+// For use on one thread. A subscription lasts as long as the event.
 template <typename Handler>
 class Event {
  public:

@@ -6,7 +6,7 @@
 
 namespace Windows::inline Foundation {
 
-// The base of whatever crosses the platform's contracts as "an object". Objects are shared, never copied.
+// The base of whatever crosses the platform's contracts as "an object". An object is never copied.
 class Object : public std::enable_shared_from_this<Object> {
  public:
   Object(const Object&) = delete;

@@ -31,8 +31,8 @@ std::string Tag(pugi::xml_node node) {
 }
 
 pugi::xml_document ReadDocument(const std::filesystem::path& file) {
-  if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) {
-    Fail("There is no such file");
+  if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+    Fail(error ? error.message() : "It is not a regular file");
   }
   pugi::xml_document document;
   // As a fragment, or pugixml would silently drop text that stands outside the root.

@@ -88,7 +88,7 @@ TEST(App, RaisesAGeneralErrorWithItsCauseWhenThePageFailsToLoad) {
   EXPECT_THAT(launch, Raises<Windows::Error>(u"Failed to load Page Ondavel.MainPage"));
   EXPECT_THAT(launch, testing::Throws<Windows::Error>(
                           testing::Truly([](const auto& error) { return typeid(error) == typeid(Windows::Error); })));
-  EXPECT_THAT(ReportOf(launch), testing::EndsWith("/MainPage.xaml\n  because: There is no such file"));
+  EXPECT_THAT(ReportOf(launch), testing::EndsWith("/MainPage.xaml\n  because: No such file or directory"));
   EXPECT_EQ(host.TimesShown(), 0);
 }
 
