@@ -49,11 +49,18 @@ class EndToEnd(unittest.TestCase):
         self.program = self.desktop.start(*(command or [ONDAVEL]), **variables)
         self.window = self.desktop.wait_until_filled(BACKGROUND)
 
-    def close(self, signal_number=None):
+    def prelaunch(self, program):
+        self.program = self.desktop.start(program, ONDAVEL_PRELAUNCH="1")
+        wait_for("the instance", lambda: "app.ondavel.Site" in self.desktop.bus_names())
+
+    def ask_to_end(self, signal_number):
         if signal_number:
             self.program.send_signal(signal_number)
         else:
             self.desktop.run("wmctrl", "-i", "-c", self.window)
+
+    def close(self, signal_number=None):
+        self.ask_to_end(signal_number)
         self.assertEqual(self.program.outcome(), QUIET_SUCCESS)
         wait_for("every process to end", lambda: not self.desktop.processes())
         wait_for("the window to go", lambda: not self.desktop.windows())
@@ -69,7 +76,8 @@ class EndToEnd(unittest.TestCase):
 
     def test_fills_its_window_with_the_site_and_gives_it_the_keyboard(self):
         self.serve("onkeydown = event => report(event.key);")
-        self.open(ONDAVEL, "--help", "--display=:99", "https://other.test/")
+        self.open(ONDAVEL, "--help", "--display=:99", "https://other.test/",
+                  WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1")
         self.assertEqual(list(self.desktop.windows().values()), ["Ondavel"])
 
         self.desktop.run("xdotool", "key", "k")
@@ -126,8 +134,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_waits_when_prelaunched_and_hands_later_starts_to_the_running_instance(self):
         self.serve("onkeydown = event => report(event.key);")
-        self.program = self.desktop.start(ONDAVEL, ONDAVEL_PRELAUNCH="1")
-        wait_for("the instance", lambda: "app.ondavel.Site" in self.desktop.bus_names())
+        self.prelaunch(ONDAVEL)
         self.assertEqual(self.desktop.start(ONDAVEL, ONDAVEL_PRELAUNCH="1").outcome(), QUIET_SUCCESS)
         self.assertEqual((self.desktop.windows(), self.site.requests, self.web_processes()), ({}, [], []))
 
@@ -144,34 +151,37 @@ class EndToEnd(unittest.TestCase):
         self.reports(1)
         self.assertEqual(len(self.site.requests_for(HOME_PATH)), 1)
 
-    def test_tells_the_application_of_launches_sizes_and_suspension(self):
+    def test_tells_the_application_of_launches_and_sizes(self):
         probe = self.desktop.start(PROBE, ONDAVEL_PRELAUNCH="1", ONDAVEL_LAUNCH_ARGUMENTS="early")
+        probe.wait_for_line("prelaunch: early")
+        self.desktop.start(PROBE, ONDAVEL_PRELAUNCH="0", ONDAVEL_LAUNCH_ARGUMENTS=b"--\xc3\xa4: \xff")
+        probe.wait_for_line("launch: --ä: \ufffd")
+        self.desktop.run("xdotool", "windowsize", self.desktop.only_window(), "640", "480")
+        probe.wait_for_line("640x480")
 
-        def expect(line):
-            wait_for(f"the line {line}", lambda: line in probe.output().splitlines())
+    def test_suspends_the_application_and_waits_for_its_deferral(self):
+        for signal_number in None, signal.SIGTERM, signal.SIGINT:
+            self.program = self.desktop.start(PROBE)
+            self.window = self.desktop.only_window()
+            self.ask_to_end(signal_number)
+            self.program.wait_for_line("suspending")
 
-        expect("prelaunch: early")
-        self.desktop.start(PROBE, ONDAVEL_PRELAUNCH="0", ONDAVEL_LAUNCH_ARGUMENTS=b"\xc3\xa4 \xff").outcome()
-        expect("launch: ä \ufffd")
-        window = self.desktop.only_window()
-        self.desktop.run("xdotool", "windowsize", window, "640", "480")
-        expect("640x480")
-
-        self.desktop.run("wmctrl", "-i", "-c", window)
-        expect("suspending")
-        self.desktop.start(PROBE, ONDAVEL_LAUNCH_ARGUMENTS="complete").outcome()
-        status, output = probe.outcome()
-        self.assertEqual((status, output.splitlines()[-2:]), (0, ["suspending", "launch: complete"]))
+            self.desktop.start(PROBE, ONDAVEL_LAUNCH_ARGUMENTS="complete")
+            self.program.wait_for_line("launch: complete")
+            self.assertEqual(self.program.outcome()[0], 0)
+            wait_for("the window to go", lambda: not self.desktop.windows())
 
     def test_runs_without_a_session_bus(self):
         self.serve()
-        self.open(DBUS_SESSION_BUS_ADDRESS=None)
+        # GLib would start a bus of its own if it found dbus-launch.
+        no_bus = {"DBUS_SESSION_BUS_ADDRESS": None, "PATH": self.desktop.home}
+        self.open(**no_bus)
         self.close()
 
         # A run with the bus leaves the accessibility bus announced on the display, for the next one to find.
         self.open()
         self.close()
-        self.open(DBUS_SESSION_BUS_ADDRESS=None)
+        self.open(**no_bus)
         self.close()
 
     def test_stays_open_when_the_site_is_unreachable(self):
@@ -206,12 +216,16 @@ class EndToEnd(unittest.TestCase):
         self.open(moved / "bin/Ondavel")
         self.close()
 
-        markup = moved / "share/ondavel/MainPage.xaml"
-        for damage, fault in (lambda: markup.write_text("<Frame/>"), "The root is <Frame>, not <Page>"), \
-                             (markup.unlink, "There is no such file"):
-            damage()
-            report = f"Ondavel: Failed to load Page Ondavel.MainPage\n  because: Cannot load {markup}\n  because: {fault}\n"
-            self.assertEqual(self.desktop.start(moved / "bin/Ondavel").outcome(), (1, report))
+        program, markup = moved / "bin/Ondavel", moved / "share/ondavel/MainPage.xaml"
+        failure = f"Ondavel: Failed to load Page Ondavel.MainPage\n  because: Cannot load {markup}\n  because: "
+        markup.write_text("<Frame/>")
+        self.assertEqual(self.desktop.start(program).outcome(), (1, failure + "The root is <Frame>, not <Page>\n"))
+
+        markup.unlink()
+        self.prelaunch(program)
+        self.assertEqual(self.desktop.start(program).outcome(),
+                         (1, "Ondavel: The launch failed in the running instance\n"))
+        self.assertEqual(self.program.outcome(), (1, failure + "No such file or directory\n"))
 
     def test_says_so_when_there_is_no_display(self):
         self.assertEqual(self.desktop.start(ONDAVEL, DISPLAY=None).outcome(), (1, "Ondavel: Cannot open a display\n"))

@@ -46,6 +46,9 @@ class Program(subprocess.Popen):
     def output(self):
         return Path(self._log).read_text()
 
+    def wait_for_line(self, line):
+        wait_for(f"the line {line}", lambda: line in self.output().splitlines())
+
     def outcome(self):
         """Waits for the end, and returns the exit status and the output."""
         return self.wait(PATIENCE_SECONDS), self.output()
@@ -72,7 +75,10 @@ class PrivateDesktop:
         if not X_SOCKETS.exists():
             X_SOCKETS.mkdir(exist_ok=True)
             X_SOCKETS.chmod(0o1777)
-        self.run("mount", "--types", "tmpfs", "private", X_SOCKETS)
+        # Every desktop is display 0, so their sockets and compiled key maps would collide. And Xvfb cannot use a GPU,
+        # so programs here must not find one.
+        for folder in filter(os.path.exists, [X_SOCKETS, "/var/lib/xkb", "/dev/dri"]):
+            self.run("mount", "--types", "tmpfs", "private", folder)
         display = self._start_service("Xvfb", "-displayfd", "1", "-noreset", "-nocursor",
                                       "-screen", "0", "1280x1024x24", "-fbdir", self.folder)
         self._environment["DISPLAY"] = f":{display}"
@@ -86,6 +92,9 @@ class PrivateDesktop:
         os.kill(-1, signal.SIGKILL)  # Every process of the namespace but this one.
         for program in self._programs:
             program.wait()
+            # It would be lost with the folder, and is often the only clue to a failure.
+            if isinstance(program, Program) and (output := program.output()):
+                print(f"{program.args[0]} printed:\n{output}", file=sys.stderr)
         self._temporary.cleanup()
 
     def run(self, *command):
