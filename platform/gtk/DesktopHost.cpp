@@ -38,17 +38,19 @@ void DesktopHost::Run(UI::Xaml::Application& application) {
       application.Suspend([this] { _instance.Quit(); });
     }
   };
-  const std::array sources{_dispatcher.WatchUnixSignal(SIGTERM, suspend), _dispatcher.WatchUnixSignal(SIGINT, suspend)};
-  const std::array connections{_instance.OnLaunch(_dispatcher, [&](const auto& e) { application.Launch(e); }),
-                               _dispatcher.Connect(_backdrop, "resize",
-                                                   [](GtkDrawingArea*, int width, int height) {
-                                                     UI::Xaml::Window::Current().Resize({width, height});
-                                                   }),
-                               _dispatcher.Connect(_window.get(), "close-request", [&](GtkWindow*) -> gboolean {
-                                 suspend();
-                                 return GDK_EVENT_STOP;
-                               })};
+  const auto onClose = [&](GtkWindow*) -> gboolean {
+    suspend();
+    return GDK_EVENT_STOP;
+  };
+  const auto onLaunch = [&](const ApplicationModel::LaunchActivatedEventArgs& e) { application.Launch(e); };
+  const auto onResize = [](GtkDrawingArea*, int width, int height) {
+    UI::Xaml::Window::Current().Resize({width, height});
+  };
 
+  const std::array sources{_dispatcher.WatchUnixSignal(SIGTERM, suspend), _dispatcher.WatchUnixSignal(SIGINT, suspend)};
+  const std::array connections{_dispatcher.Connect(_window.get(), "close-request", onClose),
+                               _instance.OnLaunch(_dispatcher, onLaunch),
+                               _dispatcher.Connect(_backdrop, "resize", onResize)};
   _instance.Run();
   _dispatcher.RaiseKeptError();
 }

@@ -153,7 +153,8 @@ class PrivateDesktop:
     def area(self, window):
         """The left, top, width and height of the window's inside."""
         fields = dict(line.strip().partition(":")[::2] for line in self.run("xwininfo", "-id", window).splitlines())
-        return tuple(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        names = "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"
+        return tuple(int(fields[name]) for name in names)
 
     def screenshot(self, window):
         """A PNG of the window with its frame."""
@@ -165,7 +166,7 @@ class PrivateDesktop:
     def wait_until_filled(self, colour):
         """Waits until the only window has this colour in all its corners, and returns the window."""
         window = self.only_window()
-        wait_for(f"the window to fill with {colour}", lambda: self.screen.corner_colours(*self.area(window)) == {colour})
+        wait_for(f"{colour} in every corner", lambda: self.screen.corner_colours(*self.area(window)) == {colour})
         return window
 
     def _start_service(self, *command):
