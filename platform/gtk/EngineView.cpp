@@ -1,6 +1,8 @@
 #include "platform/gtk/EngineView.h"
 
+#include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 #include "platform/foundation/Errors.h"
@@ -19,9 +21,31 @@ Reference<WebKitWebView> NewView(WebKitNetworkSession* network, Drawing drawing)
   return Reference<WebKitWebView>(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
 }
 
-bool IsWebAddress(const char* uri) {
+bool HasScheme(const char* uri, std::initializer_list<const char*> schemes) {
   const char* scheme = g_uri_peek_scheme(uri);
-  return g_strcmp0(scheme, "https") == 0 || g_strcmp0(scheme, "http") == 0;
+  return std::ranges::any_of(schemes, [scheme](const char* wanted) { return g_strcmp0(scheme, wanted) == 0; });
+}
+
+bool IsWebAddress(const char* uri) {
+  return HasScheme(uri, {"https", "http"});
+}
+
+const char* AddressOf(WebKitNavigationAction* action) {
+  return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+// For an address that it cannot show, such as a phone app's, the engine would put an error text in the page's place.
+gboolean IgnoreForeignAddress(WebKitWebView* /*view*/, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    return GDK_EVENT_PROPAGATE;
+  }
+  const char* uri =
+      AddressOf(webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
+  if (IsWebAddress(uri) || HasScheme(uri, {"about", "blob", "data"})) {
+    return GDK_EVENT_PROPAGATE;
+  }
+  webkit_policy_decision_ignore(decision);
+  return GDK_EVENT_STOP;
 }
 
 }  // namespace
@@ -35,6 +59,7 @@ EngineView::EngineView(Dispatcher& dispatcher, GtkOverlay* parent, Drawing drawi
   };
   const auto onCrash = [this](WebKitWebView*, WebKitWebProcessTerminationReason) { RecoverFromCrash(); };
   _connections.push_back(dispatcher.Connect(_network.get(), "download-started", onDownload));
+  _connections.push_back(dispatcher.Connect(_view.get(), "decide-policy", IgnoreForeignAddress));
   _connections.push_back(dispatcher.Connect(_view.get(), "create", onNewWindow));
   _connections.push_back(dispatcher.Connect(_view.get(), "web-process-terminated", onCrash));
 
@@ -54,7 +79,7 @@ void EngineView::Navigate(const Uri& uri, const String& userAgent) {
 }
 
 void EngineView::OpenHere(WebKitNavigationAction* newWindowAction) {
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(newWindowAction));
+  const char* uri = AddressOf(newWindowAction);
   // The engine trusts what its embedder loads, so a site must not get a local file or a script loaded this way.
   if (IsWebAddress(uri)) {
     webkit_web_view_load_uri(_view.get(), uri);

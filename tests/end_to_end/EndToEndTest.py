@@ -11,7 +11,7 @@ from pathlib import Path
 from urllib.parse import unquote, urlsplit
 
 from PrivateDesktop import PrivateDesktop, enter_namespaces, wait_for
-from SampleSite import BACKGROUND, SampleSite
+from SampleSite import BACKGROUND, PDF_COLOUR, SampleSite
 
 BUILD, HOME_URL = Path(sys.argv[1]).resolve(), sys.argv[2]
 ONDAVEL, PROBE = BUILD / "bin/Ondavel", BUILD / "bin/HostProbe"
@@ -116,6 +116,49 @@ class EndToEnd(unittest.TestCase):
         self.desktop.run("xdotool", "key", "o")
         wait_for("the script's window", lambda: "/opened" in self.reports(4))
         self.assertEqual(list(self.desktop.windows()), [self.window])
+
+    def test_ignores_addresses_that_are_not_for_the_web(self):
+        self.serve("""
+            const add = (tag, properties) =>
+                document.head.appendChild(Object.assign(document.createElement(tag), properties));
+            const attempts = {
+                l: () => add("a", {href: "mailto:someone@other.test"}).click(),
+                f: () => add("form", {action: "tel:555"}).submit(),
+                m: () => add("meta", {httpEquiv: "refresh", content: "0; url=someapp://open"}),
+                s: () => location = "someapp://open"};
+            onkeydown = ({key}) => {
+                if (key == "r") return location = "/redirect?someapp://open";
+                if (key == "k") return report(key);
+                attempts[key]();
+                // The frame loads once the attempt has been decided, and not at all if that goes ahead.
+                setTimeout(() => add("iframe", {src: "data:,", onload: () => report(key)}));
+            };""")
+        self.open()
+        for count, key in enumerate("lfms", start=1):
+            self.desktop.run("xdotool", "key", key)
+            self.reports(count)
+
+        self.desktop.run("xdotool", "key", "r")
+        wait_for("the redirection", lambda: self.site.requests_for("/redirect?someapp://open"))
+        self.desktop.run("xdotool", "key", "k")
+        self.assertEqual(self.reports(5), list("lfmsk"))
+        self.desktop.wait_until_filled(BACKGROUND)
+        self.assertEqual(len(self.site.requests_for(HOME_PATH)), 1)
+
+    def test_shows_frames_that_a_page_makes_itself_and_pdfs(self):
+        self.serve("""
+            const page = name => `<script>parent.postMessage("${name}", "*")<\\/script>`;
+            const frames = [{srcdoc: page("srcdoc")}, {src: "data:text/html," + page("data")},
+                            {src: URL.createObjectURL(new Blob([page("blob")], {type: "text/html"}))}];
+            for (const frame of frames) document.head.append(Object.assign(document.createElement("iframe"), frame));
+            onmessage = event => report(event.data);
+            onkeydown = () => location = "/document.pdf";""")
+        self.open()
+        self.assertCountEqual(self.reports(3), ["srcdoc", "data", "blob"])
+
+        self.desktop.run("xdotool", "key", "p")
+        left, top, width, height = self.desktop.area(self.window)
+        wait_for("the PDF", lambda: self.desktop.screen.colour(left + width // 2, top + height // 2) == PDF_COLOUR)
 
     def test_keeps_nothing_across_runs_that_signals_end(self):
         self.serve("""

@@ -13,6 +13,16 @@ from urllib.parse import urlsplit
 
 SAMPLE_PAGE = Path(__file__).with_name("SamplePage.html").read_text()
 BACKGROUND = "#10263b"  # Of the sample page.
+SAMPLE_PDF = b"""%PDF-1.4
+1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj
+2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> endobj
+3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [0 0 100 300] /Contents 4 0 R>> endobj
+4 0 obj <</Length 25>> stream
+0 1 0 rg 0 0 100 300 re f
+endstream endobj
+trailer <</Root 1 0 R>>
+"""
+PDF_COLOUR = "#00ff00"  # Of its one page.
 
 
 class Request(NamedTuple):
@@ -22,7 +32,8 @@ class Request(NamedTuple):
 
 
 class SampleSite:
-    """Serves an endless attachment at /download, and at every other path the sample page with `extra_html` at its end.
+    """Serves an endless attachment at /download, a redirection at /redirect?ADDRESS, a PDF at /document.pdf, and
+    at every other path the sample page with `extra_html` at its end.
 
     For use in a with statement.
     """
@@ -86,9 +97,15 @@ class _Handler(BaseHTTPRequestHandler):
     def do_GET(self):
         site = self.server.site
         site.requests.append(Request(self.requestline, self.path, dict(self.headers)))
-        self.send_response(200)
+        path, _, query = self.path.partition("?")
+        self.send_response(302 if path == "/redirect" else 200)
         self.send_header("Cache-Control", "no-store")
-        if self.path == "/download":
+        if path == "/redirect":
+            self.send_header("Location", query)
+            self._send_body("text/plain", b"")
+        elif path == "/document.pdf":
+            self._send_body("application/pdf", SAMPLE_PDF)
+        elif path == "/download":
             self._send_attachment(site)
         else:
             self._send_page(SAMPLE_PAGE + site.extra_html)
@@ -105,8 +122,10 @@ class _Handler(BaseHTTPRequestHandler):
     def _send_page(self, page):
         for name in ("Host", "User-Agent"):
             page = page.replace("{{" + name + "}}", html.escape(self.headers.get(name, "")))
-        body = page.encode()
-        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self._send_body("text/html; charset=utf-8", page.encode())
+
+    def _send_body(self, content_type, body):
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
