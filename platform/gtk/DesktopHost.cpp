@@ -1,6 +1,7 @@
 #include "platform/gtk/DesktopHost.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <utility>
 
@@ -13,6 +14,18 @@ namespace {
 
 // About that of a large phone.
 constexpr UI::Xaml::Size INITIAL_SIZE{430, 780};
+constexpr std::chrono::milliseconds CANCELLING_INTERVAL(50);
+
+void CancelDialogs() {
+  GListModel* windows = gtk_window_get_toplevels();
+  // Backwards, since a dialog may leave the list when it is answered.
+  for (guint index = g_list_model_get_n_items(windows); index > 0; --index) {
+    const Reference<void> window(g_list_model_get_item(windows, index - 1));
+    if (GTK_IS_DIALOG(window.get())) {
+      gtk_dialog_response(GTK_DIALOG(window.get()), GTK_RESPONSE_CANCEL);
+    }
+  }
+}
 
 }  // namespace
 
@@ -20,7 +33,7 @@ DesktopHost::DesktopHost(const Manifest& manifest, Instance& instance, Drawing d
     : Host(ApplicationModel::Package::Installed(manifest.packageName)),
       _instance(instance),
       _drawing(drawing),
-      _dispatcher([&instance] { instance.Quit(); }),
+      _dispatcher([this] { Quit(); }),
       _window(GTK_WINDOW(gtk_window_new())),
       _layers(GTK_OVERLAY(gtk_overlay_new())),
       _backdrop(gtk_drawing_area_new()) {
@@ -35,7 +48,7 @@ void DesktopHost::Run(UI::Xaml::Application& application) {
   bool isSuspending = false;
   const auto suspend = [&] {
     if (!std::exchange(isSuspending, true)) {
-      application.Suspend([this] { _instance.Quit(); });
+      application.Suspend([this] { Quit(); });
     }
   };
   const auto onClose = [&](GtkWindow*) -> gboolean {
@@ -65,6 +78,13 @@ void DesktopHost::ShowWindow() {
 
 std::unique_ptr<UI::Xaml::IHostedWebView> DesktopHost::CreateWebView() {
   return std::make_unique<EngineView>(_dispatcher, _layers, _drawing);
+}
+
+void DesktopHost::Quit() {
+  _instance.Quit();
+  // The engine runs its print dialog in a loop of its own, which keeps ours from ending until the dialog is answered.
+  // Once is not enough, since the page may open the next. This can go when the engine no longer waits like that.
+  _dialogCanceller = _dispatcher.Repeat(CANCELLING_INTERVAL, CancelDialogs);
 }
 
 }  // namespace Windows::Desktop

@@ -25,9 +25,12 @@ class DesktopHost final : public UI::Xaml::Host {
   std::unique_ptr<UI::Xaml::IHostedWebView> CreateWebView() override;
 
  private:
+  void Quit();
+
   Instance& _instance;
   Drawing _drawing;
   Dispatcher _dispatcher;
+  Source _dialogCanceller;
   Owned<GtkWindow, gtk_window_destroy> _window;
   // GTK 4 reports changes of size only for a drawing area, so a blank one lies beneath the web view. The window owns
   // both of these.

@@ -8,6 +8,10 @@ Source Dispatcher::WatchUnixSignal(int signalNumber, std::function<void()> handl
   return Attach(Source(g_unix_signal_source_new(signalNumber)), std::move(handler));
 }
 
+Source Dispatcher::Repeat(std::chrono::milliseconds interval, std::function<void()> handler) {
+  return Attach(Source(g_timeout_source_new(static_cast<guint>(interval.count()))), std::move(handler));
+}
+
 void Dispatcher::Post(std::function<void()> task) {
   const auto slot = _postedTasks.emplace(_postedTasks.end());
   *slot = Attach(Source(g_idle_source_new()), [this, slot, task = std::move(task)] {

@@ -2,6 +2,7 @@
 
 #include <glib-object.h>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <list>
@@ -28,6 +29,7 @@ class Dispatcher {
   }
 
   [[nodiscard]] Source WatchUnixSignal(int signalNumber, std::function<void()> handler);
+  [[nodiscard]] Source Repeat(std::chrono::milliseconds interval, std::function<void()> handler);
   void Post(std::function<void()> task);
 
   // Keeps the error of a handler that catches its own, to give GLib something other than a zero result.

@@ -74,6 +74,10 @@ class EndToEnd(unittest.TestCase):
         left, top, width, _ = self.desktop.area(self.window)
         wait_for("a line of text", lambda: min(self.desktop.screen.row(left, top + 18, width)) < 0x80)
 
+    def open_print_dialog(self):
+        self.desktop.run("xdotool", "key", "p")
+        wait_for("the print dialog", lambda: "Print" in self.desktop.windows().values())
+
     def test_fills_its_window_with_the_site_and_gives_it_the_keyboard(self):
         self.serve("onkeydown = event => report(event.key);")
         self.open(ONDAVEL, "--help", "--display=:99", "https://other.test/",
@@ -214,6 +218,13 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(self.program.outcome()[0], 0)
             wait_for("the window to go", lambda: not self.desktop.windows())
 
+    def test_ends_while_the_print_dialog_is_open(self):
+        self.serve("onkeydown = () => print();")
+        for signal_number in signal.SIGTERM, signal.SIGINT, None:
+            self.open()
+            self.open_print_dialog()
+            self.close(signal_number)
+
     def test_runs_without_a_session_bus(self):
         self.serve()
         # GLib would start a bus of its own if it found dbus-launch.
@@ -239,10 +250,14 @@ class EndToEnd(unittest.TestCase):
         self.close()
 
     def test_reloads_after_the_engine_dies_until_that_keeps_happening(self):
-        self.serve("""location.pathname == "/deep" ? report("loaded") : location = "/deep";""")
+        self.serve("""
+            location.pathname == "/deep" ? report("loaded") : location = "/deep";
+            onkeydown = () => print();""")
         self.open()
         for load in range(1, 5):
             self.reports(load)
+            if load == 4:
+                self.open_print_dialog()  # Which must not hold up the error.
             (engine,) = self.web_processes()
             os.kill(engine, signal.SIGKILL)
         self.assertEqual(self.program.outcome(), (1, "Ondavel: The web engine's process keeps dying\n"))

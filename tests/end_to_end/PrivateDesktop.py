@@ -68,6 +68,11 @@ class PrivateDesktop:
         self._environment = {"PATH": SYSTEM_PATH, "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": runtime}
         self._programs = []
 
+        # The print dialog would otherwise ask the machine's services for printers, and complain where there are none.
+        (self.folder / "gtk-4.0").mkdir()
+        (self.folder / "gtk-4.0/settings.ini").write_text("[Settings]\ngtk-print-backends=file\n")
+        self._environment["XDG_CONFIG_DIRS"] = f"{self.folder}:/etc/xdg"
+
         self.run("ip", "link", "set", "lo", "up")
         # The resolver answers nothing on a machine whose only address is 127.0.0.1.
         self.run("ip", "address", "add", "127.0.0.2/8", "dev", "lo")
