@@ -1,9 +1,12 @@
 #include "platform/gtk/EngineView.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <clocale>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Errors.h"
 
@@ -19,6 +22,15 @@ Reference<WebKitWebView> NewView(WebKitNetworkSession* network, Drawing drawing)
   }
   gpointer view = g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", network, "settings", settings.get(), nullptr);
   return Reference<WebKitWebView>(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
+}
+
+// The engine takes plain "C" for American English, but tells sites of a language "C" in C.UTF-8. This can go when it
+// treats the two alike.
+void MendLanguage(WebKitWebContext* context) {
+  if (std::string_view(std::setlocale(LC_CTYPE, nullptr)).starts_with("C.")) {
+    const std::array<const char*, 2> languages{"en-US", nullptr};
+    webkit_web_context_set_preferred_languages(context, languages.data());
+  }
 }
 
 bool HasScheme(const char* uri, std::initializer_list<const char*> schemes) {
@@ -63,6 +75,7 @@ EngineView::EngineView(Dispatcher& dispatcher, GtkOverlay* parent, Drawing drawi
   _connections.push_back(dispatcher.Connect(_view.get(), "create", onNewWindow));
   _connections.push_back(dispatcher.Connect(_view.get(), "web-process-terminated", onCrash));
 
+  MendLanguage(webkit_web_view_get_context(_view.get()));
   gtk_overlay_add_overlay(_parent, GTK_WIDGET(_view.get()));
   gtk_widget_grab_focus(GTK_WIDGET(_view.get()));
 }

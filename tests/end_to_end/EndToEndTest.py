@@ -164,6 +164,16 @@ class EndToEnd(unittest.TestCase):
         left, top, width, height = self.desktop.area(self.window)
         wait_for("the PDF", lambda: self.desktop.screen.colour(left + width // 2, top + height // 2) == PDF_COLOUR)
 
+    def test_tells_the_site_a_real_language(self):
+        self.serve("report(navigator.language);")
+        self.desktop.add_locale("de_DE.utf8")
+        cases = ("C.UTF-8", "en-US"), ("C", "en-US"), ("de_DE.UTF-8", "de-DE")
+        for run, (locale, language) in enumerate(cases, start=1):
+            self.open(LANG=locale)
+            self.assertEqual(self.reports(run)[-1], language, locale)
+            self.assertEqual(self.site.requests_for(HOME_PATH)[-1].headers["Accept-Language"], language, locale)
+            self.close()
+
     def test_keeps_nothing_across_runs_that_signals_end(self):
         self.serve("""
             const found = document.cookie + localStorage.length;

@@ -1,6 +1,7 @@
 """A desktop that nothing outside can see: its own network, processes, display, session bus and home folder."""
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -12,6 +13,7 @@ from Screen import Screen
 
 SYSTEM_PATH = "/usr/sbin:/usr/bin:/sbin:/bin"
 X_SOCKETS = Path("/tmp/.X11-unix")
+LOCALES = Path("/usr/lib/locale")
 PATIENCE_SECONDS = 60
 
 
@@ -119,6 +121,13 @@ class PrivateDesktop:
         replacement = self.folder / Path(path).name
         replacement.write_text(content)
         self.run("mount", "--bind", replacement, path)
+
+    def add_locale(self, name):
+        """Installs C.UTF-8 under another name as well, as far as this desktop can tell."""
+        locales = self.folder / "locales"
+        for copy in "C.utf8", name:
+            shutil.copytree(LOCALES / "C.utf8", locales / copy)
+        self.run("mount", "--bind", locales, LOCALES)
 
     def processes(self):
         """The live processes that came of start(), as a dictionary from process id to name."""
